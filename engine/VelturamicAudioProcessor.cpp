@@ -9,9 +9,36 @@ VelturamicAudioProcessor::VelturamicAudioProcessor()
 {
     createParameters();
     createPresets();
+    loadModels();
+    loadNoiseRecordings();
+
+    constexpr int drawsAveraged = 5;
+
+    for (auto* smoother : { &wowSmoother, &flutterSmoother, &wobbleSmoother })
+        *smoother = std::make_unique<RandomHoldSmoother> (drawsAveraged);
 }
 
-VelturamicAudioProcessor::~VelturamicAudioProcessor() = default;
+VelturamicAudioProcessor::~VelturamicAudioProcessor()
+{
+    presets.clear();
+
+    // Taking a player's source away stops it at once; stop() would wait a second for a block that never comes.
+    newNoiseTransport.setSource (nullptr);
+    oldNoiseTransport.setSource (nullptr);
+    newNoiseSource.reset();
+    oldNoiseSource.reset();
+
+    // The models read the history, and the history reads a parameter.
+    for (auto& model : models)
+        model.reset();
+
+    parameterHistory.reset();
+
+    for (auto* smoother : { &wowSmoother, &flutterSmoother, &wobbleSmoother })
+        smoother->reset();
+
+    paramHolders.clear();
+}
 
 const juce::String VelturamicAudioProcessor::getName() const
 {
