@@ -1,5 +1,7 @@
 #include "engine/VelturamicAudioProcessor.h"
 
+#include "resources/Catalogue.h"
+
 namespace velturamic
 {
 VelturamicAudioProcessor::VelturamicAudioProcessor()
@@ -7,6 +9,7 @@ VelturamicAudioProcessor::VelturamicAudioProcessor()
                           .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                           .withOutput ("Output", juce::AudioChannelSet::stereo(), true))
 {
+    loadComponentConfigs (juce::String::fromUTF8 (resources::config_json, resources::config_jsonSize));
     createParameters();
     createPresets();
     loadModels();

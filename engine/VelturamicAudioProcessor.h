@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ComponentConfig.h"
 #include "engine/FadeInRamp.h"
 #include "engine/ParamHolder.h"
 #include "engine/PresetEntry.h"
@@ -77,6 +78,12 @@ public:
     /** Builds both preamps from a model document. If it is broken they pass audio through. Never while processing. */
     void loadModels (std::string_view documentText);
 
+    /** Appends a record for each entry of a layout document. Text that is no such document adds none. */
+    void loadComponentConfigs (const juce::String& documentText);
+
+    /** The first layout record with exactly this identifier, or null. */
+    const ComponentConfig* findComponentConfig (const juce::String& identifier) const;
+
     std::vector<std::unique_ptr<PresetEntry>> presets;
     std::unique_ptr<ParameterHistory> parameterHistory;
     const juce::AudioParameterFloat* preampParameter = nullptr;
@@ -86,6 +93,7 @@ public:
     std::vector<std::unique_ptr<ParamHolder>> paramHolders { (size_t) Slot::count };
     Levels outputLevel {};
     Levels preampLevel {};
+    std::vector<std::unique_ptr<ComponentConfig>> componentConfigs;
     FadeInRamp fadeIn;
     juce::AudioTransportSource newNoiseTransport, oldNoiseTransport;
     juce::AudioFormatReader* newNoiseReader = nullptr; ///< owned by its source
