@@ -23,7 +23,7 @@ public:
     void ReportRuns (const std::vector<Run>& runs) override
     {
         for (const auto& run : runs)
-            if (run.aggregate_name == "median")
+            if (run.aggregate_name == "median" || run.repetitions == 1)
                 medians.emplace (run.run_name.function_name, run);
     }
 
@@ -43,6 +43,8 @@ public:
         atMost (100.0, "Create and activate an instance", milliseconds ("activate"), "ms");
         atMost (50.0, "Release an instance", milliseconds ("release"), "ms");
         atMost (40.0, "Private memory of each further instance", megabytes ("activate"), "MB");
+        atMost (1000.0, "Open the window, up to the reels' first frame", milliseconds ("openWindow"), "ms");
+        atMost (2.0, "Memory gained over 50 openings and closings", megabytes ("reopenWindow"), "MB");
     }
 
 private:

@@ -12,7 +12,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 add_library(velturamic_warnings INTERFACE)
 
 if(MSVC)
-    target_compile_options(velturamic_warnings INTERFACE /W4 /WX)
+    target_compile_options(velturamic_warnings INTERFACE /W4 /WX /wd4324) # 4324: padding for alignment
 else()
     target_compile_options(velturamic_warnings INTERFACE
         -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion -Woverloaded-virtual -Werror)

@@ -5,14 +5,21 @@ namespace velturamic
 namespace
 {
 constexpr int versionHint = 0;
-constexpr float floatStep = 0.01f;
+
+/** 0 to 1 in steps of 0.01. An ordinary range would let a NaN from the host through, to lodge in the filters. */
+juce::NormalisableRange<float> makeFloatRange()
+{
+    const auto numberOrZero = [] (float, float, float value) { return std::isnan (value) ? 0.0f : value; };
+    juce::NormalisableRange<float> range { 0.0f, 1.0f, numberOrZero, numberOrZero };
+    range.interval = 0.01f;
+    return range;
+}
 } // namespace
 
 void ParamHolder::makeFloat (const juce::String& id, const juce::String& name, float defaultValue)
 {
-    auto parameter = std::make_unique<juce::AudioParameterFloat> (
-        juce::ParameterID { id, versionHint }, name, juce::NormalisableRange<float> { 0.0f, 1.0f, floatStep },
-        defaultValue);
+    auto parameter = std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { id, versionHint }, name,
+                                                                  makeFloatRange(), defaultValue);
     kind = ParameterKind::floating;
     floatParam = parameter.get();
     unregistered = std::move (parameter);

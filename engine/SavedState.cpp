@@ -7,7 +7,7 @@ namespace velturamic
 {
 namespace
 {
-// A parameter's range confines every number but lets a NaN through, and from there it would reach the output.
+// The host is told each value as it was read, before the parameter's range has confined it.
 float zeroIfNotANumber (float value)
 {
     return std::isnan (value) ? 0.0f : value;

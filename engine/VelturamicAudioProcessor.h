@@ -45,8 +45,9 @@ public:
     bool producesMidi() const override { return false; }
     bool isMidiEffect() const override { return false; }
 
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
-    bool hasEditor() const override { return false; }
+    /** Defined beside the editor, so that the engine need not know it. */
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override { return true; }
 
     // The host sees one unnamed program; the presets are reached from the editor.
     int getNumPrograms() override { return 1; }

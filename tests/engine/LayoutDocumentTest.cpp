@@ -40,6 +40,19 @@ TEST_F (LayoutDocument, TheShippedOneIsWholeAndLinksOnlyToTheMaker)
     EXPECT_EQ (processor.findComponentConfig ("OpenAbout"), nullptr);
 }
 
+TEST_F (LayoutDocument, EachSwitchShowsThePictureOfItsPosition)
+{
+    for (const auto& [identifier, first, second] :
+         { std::tuple { "botaoPower", "monitor_source.png", "monitor_tape.png" },
+           { "botaoEq", "equalizer_7.png", "equalizer_3.png" },
+           { "botaoTapeAge", "tapeage_new.png", "tapeage_old.png" },
+           { "botaoMeter", "button_in.png", "button_out.png" } })
+    {
+        EXPECT_EQ (processor.findComponentConfig (identifier)->normalImage, first);
+        EXPECT_EQ (processor.findComponentConfig (identifier)->downImage, second);
+    }
+}
+
 TEST_F (LayoutDocument, BrokenTextGivesNoRecords)
 {
     for (const auto* text :

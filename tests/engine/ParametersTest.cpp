@@ -8,11 +8,20 @@ TEST (Parameters, FloatsAreConfinedAndSnappedToHundredths)
 {
     VelturamicAudioProcessor processor;
 
-    for (const auto& [written, kept] : { std::pair { 0.123f, 0.12f }, { 1.5f, 1.0f }, { -0.2f, 0.0f } })
+    for (const auto& [written, kept] : { std::pair { 0.123f, 0.12f }, { 1.5f, 1.0f }, { NAN, 0.0f }, { -0.2f, 0.0f } })
     {
         processor.setFloatParameter (Slot::wow, written);
         EXPECT_FLOAT_EQ (processor.getHolder (Slot::wow).floatParam->get(), kept);
     }
+}
+
+TEST (Parameters, BelongToASingleUnnamedProgram)
+{
+    VelturamicAudioProcessor processor;
+    processor.setCurrentProgram (5);
+
+    EXPECT_EQ (std::tuple (processor.getNumPrograms(), processor.getCurrentProgram(), processor.getProgramName (0)),
+               std::tuple (1, 0, ""));
 }
 
 TEST (Parameters, OnlyTheExactTextOnSwitchesPowerOn)

@@ -9,25 +9,6 @@ namespace
 {
 struct Hosted : testing::Test
 {
-    /** The bytes that the module gave its host, taken out of the host's own envelope. */
-    juce::MemoryBlock saveState()
-    {
-        juce::MemoryBlock envelope, bytes;
-        instance.getStateInformation (envelope);
-        const auto xml = juce::AudioProcessor::getXmlFromBinary (envelope.getData(), (int) envelope.getSize());
-        bytes.fromBase64Encoding (xml->getChildElementAllSubText ("IComponent", {}));
-        return bytes;
-    }
-
-    void restoreState (const juce::MemoryBlock& bytes)
-    {
-        juce::XmlElement xml ("VST3PluginState");
-        xml.createNewChildElement ("IComponent")->addTextElement (bytes.toBase64Encoding());
-        juce::MemoryBlock envelope;
-        juce::AudioProcessor::copyXmlToBinary (xml, envelope);
-        instance.setStateInformation (envelope.getData(), (int) envelope.getSize());
-    }
-
     host::HostedModule hosted { builtBundle() };
     juce::AudioPluginInstance& instance = hosted.getInstance();
 };
@@ -101,13 +82,13 @@ TEST_F (Hosted, SavesAndRestoresThirtySevenBytes)
     const auto expectState = [&] (const juce::String& hex)
     {
         const auto expected = fromHex (hex + trailer);
-        auto saved = saveState();
+        auto saved = hosted.saveState();
         saved.setSize (expected.getSize(), true);
         EXPECT_EQ (saved, expected);
     };
 
     expectState (defaultStateHex);
-    restoreState (fromHex (changedStateHex));
+    hosted.restoreState (fromHex (changedStateHex));
     EXPECT_THAT (valuesOf (instance), areValues (changedValues));
     expectState (changedStateHex);
 

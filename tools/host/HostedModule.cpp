@@ -6,6 +6,8 @@ namespace velturamic::host
 {
 namespace
 {
+constexpr auto componentStateTag = "IComponent";
+
 [[noreturn]] void fail (const juce::String& reason)
 {
     throw std::runtime_error (reason.toStdString());
@@ -82,6 +84,24 @@ void HostedModule::render (juce::AudioBuffer<float>& audio)
                                         std::min (blockSize, audio.getNumSamples() - start));
         instance->processBlock (block, midi);
     }
+}
+
+juce::MemoryBlock HostedModule::saveState()
+{
+    juce::MemoryBlock envelope, bytes;
+    instance->getStateInformation (envelope);
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (envelope.getData(), (int) envelope.getSize());
+    bytes.fromBase64Encoding (xml->getChildElementAllSubText (componentStateTag, {}));
+    return bytes;
+}
+
+void HostedModule::restoreState (const juce::MemoryBlock& bytes)
+{
+    juce::XmlElement xml ("VST3PluginState");
+    xml.createNewChildElement (componentStateTag)->addTextElement (bytes.toBase64Encoding());
+    juce::MemoryBlock envelope;
+    juce::AudioProcessor::copyXmlToBinary (xml, envelope);
+    instance->setStateInformation (envelope.getData(), (int) envelope.getSize());
 }
 
 juce::AudioProcessorParameter& HostedModule::findParameter (const juce::String& name) const

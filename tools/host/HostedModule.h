@@ -28,6 +28,10 @@ public:
     /** Runs audio of any length through the instance, in place, in blocks of the prepared size. */
     void render (juce::AudioBuffer<float>& audio);
 
+    /** The module's state exactly as it hands it over and takes it back, without a host's envelope. */
+    juce::MemoryBlock saveState();
+    void restoreState (const juce::MemoryBlock& bytes);
+
     juce::AudioPluginInstance& getInstance() const { return *instance; }
 
 private:
