@@ -6,8 +6,8 @@
 namespace velturamic::resources
 {
 /** Resource names and their file names, in catalogue order. */
-extern const char* const namedResourceList[];
-extern const char* const originalFilenames[];
+extern const char* const namedResourceList[]; // NOLINT(modernize-avoid-c-arrays): the generator sets the length
+extern const char* const originalFilenames[]; // NOLINT(modernize-avoid-c-arrays)
 extern const int namedResourceListSize;
 
 /** A resource's bytes and size, or null and 0. Only the name's hash is compared. */
