@@ -2,8 +2,8 @@
 #
 #   cmake -DLIST=<list of files> -DOUTPUT=<source file> [-DINCBIN=ON] [-DSOURCE_OF_<resource name>=<file>]... -P <this>
 #
-# The list names one file a line, relative to itself; SOURCE_OF_ takes a resource's bytes from elsewhere. With INCBIN the
-# assembler reads the files itself, in a moment, where a recording spelt out as a C array takes half a minute.
+# The list names one file a line, relative to itself; SOURCE_OF_ takes a resource's bytes from elsewhere. With INCBIN
+# the assembler reads the files itself, in a moment, where a recording spelt out as a C array takes half a minute.
 
 cmake_minimum_required(VERSION 3.22)
 
