@@ -65,14 +65,22 @@ struct TapeChainIn : testing::TestWithParam<Format>
 
 TEST_P (TapeChainIn, AgreesWithAnIndependentCalculationAsTheControlsMove)
 {
-    const std::vector<std::pair<const char*, Controls>> scenes {
+    // A delay line rests for the first half of its cycle, so the scenes that start one last well into the second.
+    struct Scene
+    {
+        const char* name;
+        Controls controls;
+        double seconds = 0.1;
+    };
+
+    const std::vector<Scene> scenes {
         //                                         output preamp wow flutter noise dryWet slowTape oldTape
         { "first blocks, hiss ramping to nothing", { 1.0f, 0.5f, 0.0f, 0.0f, 0.0f, 1.0f, false, false } },
         { "one step of wow and flutter is off", { 1.0f, 0.5f, 0.01f, 0.01f, 1.0f, 1.0f, false, false } },
         { "preamp moved, slow tape, gain and mix", { 0.4f, 0.8f, 0.0f, 0.0f, 0.3f, 0.7f, true, false } },
-        { "wow on", { 1.0f, 0.8f, 1.0f, 0.0f, 0.3f, 1.0f, false, false } },
+        { "wow on", { 1.0f, 0.8f, 1.0f, 0.0f, 0.3f, 1.0f, false, false }, 2.5 },
         { "wow moved", { 1.0f, 0.8f, 0.5f, 0.0f, 0.3f, 1.0f, false, false } },
-        { "flutter on", { 1.0f, 0.8f, 0.0f, 0.75f, 0.3f, 1.0f, false, false } },
+        { "flutter on", { 1.0f, 0.8f, 0.0f, 0.75f, 0.3f, 1.0f, false, false }, 0.3 },
         { "old tape", { 1.0f, 0.8f, 0.0f, 0.0f, 0.6f, 1.0f, false, true } },
         { "new tape resumes, two steps of wow are on", { 1.0f, 0.8f, 0.02f, 0.0f, 0.6f, 1.0f, false, false } },
         { "everything", { 0.5f, 0.0f, 0.5f, 0.25f, 1.0f, 0.5f, true, true } },
@@ -89,12 +97,12 @@ TEST_P (TapeChainIn, AgreesWithAnIndependentCalculationAsTheControlsMove)
                                                    { document, 1, sampleRate, blockSize } } };
     int seed = 0;
 
-    for (const auto& [name, controls] : scenes)
+    for (const auto& [name, controls, seconds] : scenes)
     {
         SCOPED_TRACE (name);
         setControls (processor, controls);
 
-        for (int done = 0; done < 4000; done += blockSize)
+        for (int done = 0; done < seconds * sampleRate; done += blockSize)
         {
             auto expected = makeNoise (numChannels, blockSize, 0.3f, ++seed);
             const auto actual = render (processor, expected, blockSize);
