@@ -80,6 +80,19 @@ public:
             direct->setStateInformation (bytes.getData(), (int) bytes.getSize());
     }
 
+    void saveAndRestore()
+    {
+        // JUCE's host would otherwise take a short-lived lock of its own, which can be signalled after it is gone.
+        std::optional<juce::MessageManager::Lock::ScopedLockType> held;
+
+        if (hosted)
+            held.emplace (messageThreadLock);
+
+        juce::MemoryBlock saved;
+        get().getStateInformation (saved);
+        get().setStateInformation (saved.getData(), (int) saved.getSize());
+    }
+
     std::unique_ptr<juce::Component> openWindow()
     {
         if (hosted)
@@ -94,6 +107,7 @@ public:
     juce::Random random;
 
 private:
+    juce::MessageManager::Lock messageThreadLock;
     std::optional<host::HostedModule> hosted;
     std::optional<VelturamicAudioProcessor> direct;
 };
@@ -185,13 +199,7 @@ TEST_P (Abuse, AutomationAndStateFromOtherThreadsWhileTheWindowOpensAndCloses)
     victim.activate (48000.0, 2, 256);
 
     const Hammer audio ([&] { ASSERT_TRUE (victim.playAutomated (victim.random.nextInt (257))); });
-    const Hammer state (
-        [&]
-        {
-            juce::MemoryBlock saved;
-            victim.get().getStateInformation (saved);
-            victim.get().setStateInformation (saved.getData(), (int) saved.getSize());
-        });
+    const Hammer state ([&] { victim.saveAndRestore(); });
 
     // The first windows close before they have drawn anything, the last after many ticks.
     for (const auto blocks : { 0, 10, 1000, 5000 })
